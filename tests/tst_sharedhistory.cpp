@@ -5,6 +5,7 @@
 // read, copying, notifications and URLs or servers that cannot work.
 #include "core/device/cloggerreader.h"
 #include "core/history/chistorystore.h"
+#include "core/history/csqldialect.h"
 #include "core/record/crecord.h"
 #include "core/record/summaryfields.h"
 #include "helpers/historyengines.h"
@@ -61,7 +62,10 @@ bool runPgCtl(const QString &command)
     return QProcess::execute("sh",
                { "-c",
                    qEnvironmentVariable("VESMIRA_TEST_PG_CTL") + ' ' + command
-                       + (command == "start" ? options : QString(" -m fast")) + " >/dev/null" })
+                       + (command == "start"            ? options
+                               : command.contains("-m") ? QString()
+                                                        : QString(" -m fast"))
+                       + " >/dev/null" })
         == 0;
 }
 
@@ -233,6 +237,79 @@ private slots:
         }
     }
 
+    // Capitals of every script are found by their lower-case forms, and the
+    // other way round, alike on both engines.
+    void foldedSearch_data() { addEngineRows(); }
+    void foldedSearch()
+    {
+        QFETCH(QString, engine);
+        SKIP_WITHOUT_POSTGRES(engine);
+        auto db = openEngine(engine, m_dir.path());
+        for (const char *desc : { "ЖУРНАЛ склада", "Straße 5", "STRASSE 6", "STRAẞE 7", "ÉTÉ chaud", "ΟΔΟΣ",
+                 "Ärzte İzmir", "plain ascii" }) {
+            CRecord record;
+            record.summary.wayDesc = QString::fromUtf8(desc);
+            record.name = "N";
+            QVERIFY(db->storeRecord(record));
+        }
+        const QPair<const char *, QVector<int>> cases[] = {
+            { "журнал", { 1 } },
+            { "ЖУРНАЛ", { 1 } },
+            { "straße", { 2, 3, 4 } },
+            { "strasse", { 2, 3, 4 } },
+            { "STRASSE", { 2, 3, 4 } },
+            { "été", { 5 } },
+            { "ÉTÉ CHAUD", { 5 } },
+            { "οδος", { 6 } },
+            { "οδοσ", { 6 } },
+            { "ärzte", { 7 } },
+            { "PLAIN", { 8 } },
+            { "s", { 2, 3, 4, 8 } },
+        };
+        for (const auto &c : cases) {
+            CHistoryFilter filter;
+            filter.text = QString::fromUtf8(c.first);
+            filter.sortOrder = Qt::AscendingOrder;
+            QVector<int> ids;
+            for (const CHistoryRow &row : db->findRecords(filter))
+                ids << row.id;
+            QVERIFY2(ids == c.second, c.first);
+        }
+    }
+
+    // A history written before its samples had an index gets it when
+    // opened, and a record's samples are read through it.
+    void sampleIndex_data() { addEngineRows(); }
+    void sampleIndex()
+    {
+        QFETCH(QString, engine);
+        SKIP_WITHOUT_POSTGRES(engine);
+        openEngine(engine, m_dir.path()).reset();
+        engineSql(engine, "drop index t_record_data_record");
+        QVERIFY(!engineSql(engine, "select count(*) from t_record_data").startsWith("error"));
+        auto db = engine == "postgres"
+            ? std::make_unique<CTempDbManager>(CHistoryLocation::parse(postgresUrl()))
+            : std::make_unique<CTempDbManager>(m_dir.path() + "/db/dravik.db");
+        QVERIFY(db->isOpen());
+        QString plan;
+        if (engine == "postgres") {
+            QCOMPARE(postgresSql("select indexdef from pg_indexes where indexname = 't_record_data_record'"),
+                QString("CREATE INDEX t_record_data_record ON public.t_record_data USING btree (t_reocrd_id, "
+                        "id)"));
+            // Told to avoid a scan of the whole table, as it does once the
+            // table is large.
+            plan = postgresSql("set enable_seqscan = off; explain select temp, shidu, recordTime from "
+                               "t_record_data where t_reocrd_id = 1 order by id");
+        } else {
+            QCOMPARE(sqliteSql("select sql from sqlite_master where name = 't_record_data_record'"),
+                QString("CREATE INDEX t_record_data_record on t_record_data(t_reocrd_id, id)"));
+            plan = sqliteSql(
+                "explain query plan " + QString(CSqlDialect::selectSamplesSql).replace(":t_reocrd_id", "1"));
+            QVERIFY2(!plan.contains("SCAN"), qPrintable(plan));
+        }
+        QVERIFY2(plan.contains("t_record_data_record"), qPrintable(plan));
+    }
+
     // Two desks store ten records each at the same time: twenty complete
     // records, no id twice.
     void concurrentDesks()
@@ -287,17 +364,17 @@ private slots:
         QCOMPARE(outcome.status, CReadOutcome::Stored);
         QCOMPARE(store.lastPlace(), CHistoryStore::KeptLocally);
         QVERIFY(!store.lastError().isEmpty());
-        QCOMPARE(store.embedded()->pendingRecords(location.url()), QVector<int>({ record.id }));
+        QCOMPARE(store.embedded()->pendingRecords(), QVector<int>({ record.id }));
         QCOMPARE(store.syncPending().reachable, false);
 
         QVERIFY(runPgCtl("start"));
         const CHistoryStore::SyncResult synced = store.syncPending();
         QVERIFY(synced.reachable);
         QCOMPARE(synced.copied, 1);
-        QVERIFY(store.embedded()->pendingRecords(location.url()).isEmpty());
+        QVERIFY(store.embedded()->pendingRecords().isEmpty());
         QCOMPARE(store.syncPending().copied, 0);
         const CHistoryStore::SyncResult again
-            = CHistoryStore::copyAll(*store.embedded(), *store.history(), location.url(), {});
+            = CHistoryStore::copyAll(*store.embedded(), *store.history(), {});
         QCOMPARE(again.copied, 0);
         QCOMPARE(again.alreadyThere, 1);
         QCOMPARE(postgresSql("select data_name, sha256 from t_record join t_record_report on t_reocrd_id = "
@@ -316,6 +393,145 @@ private slots:
         QCOMPARE(CRecord::checkReport(
                      store.history()->localReport(shared, appDir + "/data_files"), shared.reportDigest),
             CReportCheck::Changed);
+    }
+
+    // Kept locally for a server that is away and for a URL that cannot
+    // work (its password never kept): both wait for whatever URL is
+    // configured next, and go there once it answers, a text holding NUL
+    // characters too.
+    void pendingWhateverUrl()
+    {
+        SKIP_WITHOUT_POSTGRES(QString("postgres"));
+        openEngine("postgres", m_dir.path()).reset();
+        const QString appDir = m_dir.filePath("pending");
+        CRecord away = makeRecord(m_dir.path(), "AW1", 10, "away");
+        away.summary.wayId = QString("TR") + QChar(0) + "X";
+        away.data.dataList.first()->temp = QString("1") + QChar(0);
+        away.name = QString("AW1") + QChar(0) + "_1";
+        CRecord refused = makeRecord(m_dir.path(), "RF2", 10, "refused");
+        {
+            CHistoryStore store(appDir, CHistoryLocation::parse("postgresql://127.0.0.1:1/vesmira_test"));
+            QVERIFY(store.storeRecord(away));
+            QCOMPARE(store.lastPlace(), CHistoryStore::KeptLocally);
+        }
+        {
+            CHistoryStore store(appDir, CHistoryLocation::parse("postgresql://qa:secret@db.example/"));
+            QVERIFY(store.storeRecord(refused));
+            QCOMPARE(store.lastPlace(), CHistoryStore::KeptLocallyUrlRefused);
+            QVERIFY2(store.lastError().contains("cannot be used: the URL holds a password"),
+                qPrintable(store.lastError()));
+            const QVector<CPendingRecord> pending = store.embedded()->pendingList();
+            QCOMPARE(pending.size(), 2);
+            QCOMPARE(pending.at(0).url, QString("postgresql://127.0.0.1:1/vesmira_test"));
+            QVERIFY2(pending.at(0).lastError.contains("cannot open the shared history"),
+                qPrintable(pending.at(0).lastError));
+            QCOMPARE(pending.at(1).url, QString("postgresql://qa@db.example/"));
+        }
+        QFile file(appDir + "/db/dravik.db");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("secret"));
+        file.close();
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+
+        CHistoryStore store(appDir, CHistoryLocation::parse(postgresUrl()));
+        const CHistoryStore::SyncResult synced = store.syncPending();
+        QCOMPARE(synced.copied, 2);
+        QVERIFY(store.embedded()->pendingRecords().isEmpty());
+        QCOMPARE(postgresSql("select count(*) from t_record where data_name = 'AW1␀_1' and wayId = 'TR␀X'"),
+            QString("1"));
+        QCOMPARE(postgresSql("select temp from t_record_data order by id limit 1"), QString("1␀"));
+        // Copied again: found, not copied twice.
+        const CHistoryStore::SyncResult again
+            = CHistoryStore::copyAll(*store.embedded(), *store.history(), {});
+        QCOMPARE(again.alreadyThere, 2);
+        QCOMPARE(again.failed, 0);
+    }
+
+    // The record and its pending mark are one: when the mark cannot be
+    // written, the record is not stored either.
+    void recordAndMarkTogether()
+    {
+        const QString appDir = m_dir.filePath("together");
+        CHistoryStore store(appDir, CHistoryLocation::parse("postgresql://127.0.0.1:1/vesmira_test"));
+        store.embedded();
+        QSqlQuery trigger(QSqlDatabase::database());
+        QVERIFY(trigger.exec("create trigger no_mark before insert on t_record_pending begin select "
+                             "raise(abort, 'no mark'); end"));
+        CRecord record = makeRecord(m_dir.path(), "TG1", 10, "t");
+        QVERIFY(!store.storeRecord(record));
+        QCOMPARE(sqliteSql("select count(*) from t_record"), QString("0"));
+        QCOMPARE(sqliteSql("select count(*) from t_record_data"), QString("0"));
+    }
+
+    // A store the server commits survives the server killed right after it
+    // (PostgreSQL's durable settings: a test server without them would
+    // lose it).
+    void committedSurvivesServerCrash()
+    {
+        SKIP_WITHOUT_POSTGRES(QString("postgres"));
+        QCOMPARE(postgresSql("select current_setting('fsync') || current_setting('synchronous_commit')"),
+            QString("onon"));
+        openEngine("postgres", m_dir.path()).reset();
+        {
+            CTempDbManager db(CHistoryLocation::parse(postgresUrl()));
+            CRecord record = makeRecord(m_dir.path(), "CR1", 5000, "crash");
+            QVERIFY(db.storeRecord(record));
+            QVERIFY(runPgCtl("stop -m immediate"));
+        }
+        QVERIFY(runPgCtl("start"));
+        QCOMPARE(postgresSql("select count(*) from t_record_data"), QString("5000"));
+    }
+
+    // Another desk's transaction chosen over this one's (a deadlock, a
+    // serialization failure) is tried again; when it goes on failing, the
+    // reason is named.
+    void transientFailuresRetried()
+    {
+        SKIP_WITHOUT_POSTGRES(QString("postgres"));
+        openEngine("postgres", m_dir.path()).reset();
+        postgresSql(
+            "drop sequence if exists fails; create sequence fails; create or replace function fail() "
+            "returns trigger language plpgsql as $$ begin if nextval('fails') <= 2 then raise exception "
+            "'deadlock detected' using errcode = '40P01'; end if; return new; end $$; create trigger fail "
+            "before insert on t_record for each row execute function fail()");
+        CTempDbManager db(CHistoryLocation::parse(postgresUrl()));
+        CRecord record = makeRecord(m_dir.path(), "DL1", 10, "d");
+        QVERIFY(db.storeRecord(record));
+        postgresSql("alter sequence fails minvalue -100 restart with -100");
+        CRecord second = makeRecord(m_dir.path(), "DL2", 10, "e");
+        QVERIFY(!db.storeRecord(second));
+        QVERIFY2(db.lastError().contains("deadlock detected") && db.lastError().contains("40P01")
+                && db.lastError().contains("tried 3 times"),
+            qPrintable(db.lastError()));
+        QCOMPARE(postgresSql("select count(*) from t_record"), QString("1"));
+        postgresSql("drop trigger fail on t_record");
+    }
+
+    // Opening the shared history takes no lock that waits for another
+    // desk's store in progress.
+    void openTakesNoLock()
+    {
+        SKIP_WITHOUT_POSTGRES(QString("postgres"));
+        openEngine("postgres", m_dir.path()).reset();
+        QSqlDatabase storing = QSqlDatabase::addDatabase("QPSQL", "storing");
+        const CHistoryLocation location = CHistoryLocation::parse(postgresUrl());
+        storing.setHostName(location.host());
+        storing.setPort(location.port());
+        storing.setUserName(location.user());
+        storing.setDatabaseName(location.databaseName());
+        QVERIFY(storing.open());
+        QVERIFY(storing.transaction());
+        QVERIFY(QSqlQuery(storing).exec("insert into t_record_data(temp,t_reocrd_id) values('1',1)"));
+        QProcess desk;
+        desk.start(HISTORYWRITER, { postgresUrl(), "0", "0" });
+        const bool opened = desk.waitForFinished(15000);
+        storing.rollback();
+        desk.waitForFinished(30000);
+        storing.close();
+        storing = QSqlDatabase();
+        QSqlDatabase::removeDatabase("storing");
+        QVERIFY(opened);
+        QCOMPARE(desk.exitCode(), 0);
     }
 
     // URLs that cannot work, a wrong password, a missing database, no
